@@ -1,0 +1,111 @@
+# Shared by the scripts in this folder. Sourced, never run.
+
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+deps=$root/.deps
+cd "$root"
+
+say() { printf '==> %s\n' "$*"; }
+
+die() {
+    printf 'error: %s\n' "$*" >&2
+    exit 1
+}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# True on Debian itself, where the Debian 13 archive can stand in for upstream downloads.
+on_debian() { grep -qsx 'ID=debian' /etc/os-release; }
+
+# install_packages NAME...: installs those of the packages that are missing.
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        say "There is no apt here. If the build fails, install your system's equivalents of: $*"
+        return
+    fi
+
+    local package missing=()
+    for package in "$@"; do
+        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    say "Installing ${missing[*]}"
+    as_root apt-get -qq update &&
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -y --no-install-recommends install "${missing[@]}" ||
+        die "could not install the packages. Check the network, or run as root: apt-get install ${missing[*]}"
+}
+
+# apt-get against Debian 13, with a state of its own: the system's sources are not touched.
+trixie_apt() {
+    local state=$deps/apt
+    apt-get -qq -o Dir::Etc::SourceList="$state/sources.list" -o Dir::Etc::SourceParts="$state/none" \
+        -o Dir::State::Lists="$state/lists" -o Dir::Cache="$state/cache" -o Dir::State::status=/dev/null \
+        -o APT::Sandbox::User="$(id -un)" "$@"
+}
+
+debian_mirror() {
+    apt-get indextargets --format '$(REPO_URI)' 'Origin: Debian' 'Label: Debian' | sed -n 1p
+}
+
+# Fetches Debian 13's signed package lists, once for each run of a script.
+update_trixie_lists() {
+    [ -z "${trixie_lists_updated:-}" ] || return 0
+    on_debian || die "this step takes packages from Debian 13's archive, and needs a Debian system."
+    install_packages debian-archive-keyring dpkg-dev xz-utils
+
+    [ -n "$(debian_mirror)" ] || as_root apt-get -qq update
+    local mirror kind
+    mirror=$(debian_mirror)
+    [ -n "$mirror" ] || die "apt knows no Debian mirror. Add one to your apt sources and try again."
+
+    mkdir -p "$deps"/apt/{none,lists/partial,cache/archives/partial}
+    for kind in deb deb-src; do
+        echo "$kind [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror trixie main"
+    done >"$deps/apt/sources.list"
+
+    trixie_apt update --error-on=any ||
+        die "could not read Debian 13's package lists. Check the network, and that debian-archive-keyring is up to date."
+    trixie_lists_updated=yes
+}
+
+# download FILE SHA256 APT-ARGUMENTS...: leaves FILE from Debian 13 in $downloads, verified.
+downloads=$deps/downloads
+download() {
+    local file=$downloads/$1 sha256=$2
+    shift 2
+
+    if [ ! -f "$file" ]; then
+        update_trixie_lists
+        say "Downloading ${file##*/} from Debian 13"
+        mkdir -p "$downloads"
+        (cd "$downloads" && trixie_apt "$@") || die "could not download ${file##*/}. Check the network and try again."
+    fi
+
+    sha256sum --check --status <<<"$sha256  $file" ||
+        die "$file is missing or does not have the expected SHA-256. Delete it and try again."
+}
+
+# unpack_juce FOLDER: JUCE 8.0.6 with Debian's patches applied. FOLDER appears only when complete.
+unpack_juce() {
+    download juce_8.0.6+ds.orig.tar.xz 4126ec8066866a1ccbc9cdd2beac712fd51e55ac7f24d8fdc45077b187a358ef \
+        source --download-only juce
+    say "Unpacking JUCE"
+    rm -rf "$1.partial"
+    dpkg-source -q --no-copy -x "$downloads"/juce_8.0.6+ds-*.dsc "$1.partial" >/dev/null ||
+        die "could not unpack JUCE. Delete $downloads and try again."
+    mv "$1.partial" "$1"
+}
+
+# build PRESET [TARGET...]
+build() {
+    say "Building the $1 preset"
+    cmake --preset "$1" --log-level=WARNING >/dev/null
+    cmake --build --preset "$1" ${2:+--target "${@:2}"}
+}
+
+product="Corvane Tessaly Oveno"
+artefacts=$root/build/release/Velmorautosampler_artefacts/Release
