@@ -8,6 +8,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # A plug-in cannot count on the Visual C++ runtime being installed.
 set(CMAKE_MSVC_RUNTIME_LIBRARY "MultiThreaded$<$<CONFIG:Debug>:Debug>")
 
+# The VST3 SDK writes its four-letter codes as character constants.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-multichar>)
+
 find_program(CORVANE_CCACHE ccache)
 if(CORVANE_CCACHE AND NOT MSVC)
     set(CMAKE_C_COMPILER_LAUNCHER "${CORVANE_CCACHE}")
