@@ -4,6 +4,7 @@
 
 #include "resources/EmbeddedResources.h"
 #include "resources/Palette.h"
+#include "settings/AudioSettings.h"
 
 namespace
 {
@@ -39,6 +40,7 @@ VelmorautosamplerAudioProcessorEditor::VelmorautosamplerAudioProcessorEditor (Ve
       audioProcessor (engine)
 {
     installEmbeddedTypefaces();
+    unmuteStandaloneInput();
 
     backgroundImage = loadEmbeddedImage ({ "newbg_png", "new-bg.png", "bg_png", "bg.png" });
     logoDrawable = loadEmbeddedDrawable ({ "haldentessaly_svg", "halden_tessaly_svg", "halden-tessaly.svg" });
@@ -56,6 +58,7 @@ VelmorautosamplerAudioProcessorEditor::VelmorautosamplerAudioProcessorEditor (Ve
 VelmorautosamplerAudioProcessorEditor::~VelmorautosamplerAudioProcessorEditor()
 {
     stopTimer();
+    settingsPanel.reset();
 }
 
 void VelmorautosamplerAudioProcessorEditor::setUpButtons()
@@ -83,6 +86,9 @@ void VelmorautosamplerAudioProcessorEditor::setUpButtons()
     addButton (listenButton, [this] { onListenClicked(); });
     addButton (clearButton, [this] { onClearClicked(); });
     addGoldButton (saveButton, [this] { launchSaveDialog(); });
+
+    if (audioProcessor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
+        addGoldButton (settingsButton, [this] { openSettingsPanel(); });
 
     listenButton.setColour (juce::TextButton::buttonOnColourId, darkRedColour);
     listenButton.setColour (juce::TextButton::textColourOnId, creamColour);
@@ -148,6 +154,13 @@ void VelmorautosamplerAudioProcessorEditor::resized()
     backdrop = {};
 
     auto headerButtons = getLocalBounds().withY (23).withHeight (28).withTrimmedRight (24);
+
+    if (settingsButton.isVisible())
+    {
+        settingsButton.setBounds (headerButtons.removeFromRight (94));
+        headerButtons.removeFromRight (8);
+    }
+
     saveButton.setBounds (headerButtons.removeFromRight (64));
 
     auto band = gridArea.reduced (margin);
@@ -177,6 +190,9 @@ void VelmorautosamplerAudioProcessorEditor::resized()
     roundRobinStepperArea = nextStepper (roundRobinSlider, roundRobinLabel);
 
     aboutOverlay.setBounds (getLocalBounds());
+
+    if (settingsPanel != nullptr)
+        settingsPanel->setBounds (getLocalBounds());
 }
 
 //==============================================================================
@@ -259,5 +275,37 @@ void VelmorautosamplerAudioProcessorEditor::onRetriggerChanged()
 {
     audioProcessor.setRetriggerMs ((int) retriggerSlider.getValue());
     refreshStatus();
+    repaint();
+}
+
+//==============================================================================
+void VelmorautosamplerAudioProcessorEditor::openSettingsPanel()
+{
+    if (settingsPanel == nullptr)
+        settingsPanel = createAudioSettingsPanel ([this] { closeSettingsPanelAsync(); });
+
+    if (settingsPanel == nullptr)
+        return;
+
+    hideAboutAtOnce();
+    addAndMakeVisible (*settingsPanel);
+    settingsPanel->setBounds (getLocalBounds());
+    settingsPanel->toFront (true);
+}
+
+/** The panel asks for this from inside a click on one of its own buttons. */
+void VelmorautosamplerAudioProcessorEditor::closeSettingsPanelAsync()
+{
+    juce::MessageManager::callAsync (
+        [editor = SafeEditor (this)]
+        {
+            if (editor != nullptr)
+                editor.getComponent()->deleteSettingsPanel();
+        });
+}
+
+void VelmorautosamplerAudioProcessorEditor::deleteSettingsPanel()
+{
+    settingsPanel.reset();
     repaint();
 }

@@ -73,6 +73,9 @@ private:
     void onVelocityChanged();
     void onRoundRobinChanged();
     void onRetriggerChanged();
+    void openSettingsPanel();
+    void closeSettingsPanelAsync();
+    void deleteSettingsPanel();
 
     // Painting.cpp
     void drawCachedBackdrop (juce::Graphics&);
@@ -108,6 +111,7 @@ private:
 
     AboutOverlayComponent aboutOverlay { *this };
     juce::TextButton listenButton { "LISTEN" }, clearButton { "CLEAR" }, saveButton { "SAVE" };
+    juce::TextButton settingsButton { "SETTINGS" }; ///< Shown only in the stand-alone app.
     juce::Slider velocitySlider, roundRobinSlider, retriggerSlider;
     juce::Label velocityLabel, roundRobinLabel, retriggerLabel;
 
@@ -124,6 +128,7 @@ private:
 
     std::unique_ptr<juce::FileChooser> saveChooser;
     juce::ScopedMessageBox saveAlert;
+    std::unique_ptr<juce::Component> settingsPanel;
 
     float displayedLevelDb = minDisplayDb;
     int meterHoldTicks = 0;
