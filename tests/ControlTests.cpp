@@ -37,6 +37,8 @@ TEST_F (Controls, ClearAndSaveNeedATakeAndANewWindowFindsIt)
 {
     EXPECT_FALSE (window->offers ("CLEAR") || window->offers ("SAVE"));
 
+    EXPECT_FALSE (window->shows ("SETTINGS")) << "a host has its own audio settings";
+
     engine.store ({ 0.5f });
     window.emplace (engine);
     EXPECT_TRUE (window->offers ("CLEAR") && window->offers ("SAVE"));

@@ -1,0 +1,287 @@
+#include "tests/support/ScriptedHardware.h"
+#include "tests/support/Window.h"
+
+#include <gmock/gmock.h>
+#include <juce_audio_plugin_client/juce_audio_plugin_client.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+
+// Not self-contained: it needs the two modules above.
+#include <juce_audio_plugin_client/Standalone/juce_StandaloneFilterWindow.h>
+
+using testing::ElementsAre;
+
+namespace
+{
+/** The lists, by where they lie in the window. */
+enum List
+{
+    output = 120,
+    input = 141,
+    channel = 162,
+    rate = 183,
+    bufferSize = 204
+};
+
+struct SettingsPanel : testing::Test
+{
+    void SetUp() override
+    {
+        removeAllHardware();
+        devices.addAudioDeviceType (std::unique_ptr<ScriptedHardware> (hardware));
+        ASSERT_EQ (devices.initialise (2, 2, nullptr, true), "");
+        window.emplace (*holder.processor);
+    }
+
+    void removeAllHardware()
+    {
+        devices.closeAudioDevice();
+
+        while (auto* type = devices.getAvailableDeviceTypes().getFirst())
+            devices.removeAudioDeviceType (type);
+    }
+
+    void click (const juce::String& button)
+    {
+        window->clickButton (button);
+        deliverMessages();
+    }
+
+    juce::ComboBox& box (List list)
+    {
+        const auto isInPlace = [list] (auto& found)
+        { return found.getBounds() == juce::Rectangle<int> (175, list, 481, 18); };
+
+        if (auto* found = findVisible<juce::ComboBox> (window->component(), isInPlace))
+            return *found;
+
+        throw std::runtime_error ("no list at y " + std::to_string (list));
+    }
+
+    std::vector<std::string> items (List list)
+    {
+        std::vector<std::string> texts;
+
+        for (int index = 0; index < box (list).getNumItems(); ++index)
+            texts.push_back (box (list).getItemText (index).toStdString());
+
+        return texts;
+    }
+
+    /** What each list shows; in brackets where it is disabled. */
+    std::vector<std::string> shown()
+    {
+        std::vector<std::string> texts;
+
+        for (const auto list : { output, input, channel, rate, bufferSize })
+        {
+            const auto text = box (list).getText().toStdString();
+            texts.push_back (box (list).isEnabled() ? text : "[" + text + "]");
+        }
+
+        return texts;
+    }
+
+    void choose (List list, const std::string& text)
+    {
+        ASSERT_THAT (items (list), testing::Contains (text));
+        box (list).setText (text);
+        deliverMessages();
+    }
+
+    void changeEverything()
+    {
+        choose (output, "Headphones");
+        choose (input, "Webcam");
+        choose (channel, "2: Mic R");
+        choose (rate, "48000 Hz");
+        choose (bufferSize, "480 samples (10.0 ms)");
+        click ("Mute audio input");
+    }
+
+    void changeHardware()
+    {
+        hardware->announceChange();
+        deliverMessages();
+    }
+
+    juce::String stored (const char* attribute)
+    {
+        const auto setup = properties.getXmlValue ("audioSetup");
+        return setup != nullptr ? setup->getStringAttribute (attribute) : "nothing stored";
+    }
+
+    bool isMuted() { return holder.shouldMuteInput.getValue(); }
+    bool isOpen() { return window->shows ("Cancel"); }
+
+    const juce::ScopedJuceInitialiser_GUI gui;
+    juce::PropertySet properties;
+    juce::StandalonePluginHolder holder { &properties, false };
+    juce::AudioDeviceManager& devices = holder.deviceManager;
+    ScriptedHardware* hardware = new ScriptedHardware; // owned by the device manager
+    std::optional<Window> window;
+};
+} // namespace
+
+TEST_F (SettingsPanel, OpensOverTheWholeWindowOfAnUnmutedApp)
+{
+    EXPECT_FALSE (isMuted());
+    EXPECT_EQ (findButton (window->component(), "SAVE")->getX(), 510);
+
+    click ("SETTINGS");
+    const auto picture = window->picture();
+    EXPECT_TRUE (hasPixel (picture, 120, 250, 0x1d1c19)) << "the card";
+    EXPECT_TRUE (hasPixel (picture, 620, 242, 0xcab47d)) << "the outline of Cancel";
+
+    click ("LISTEN");
+    EXPECT_TRUE (window->shows ("LISTEN"));
+
+    // Only the keyboard can reach SETTINGS now.
+    findButton (window->component(), "SETTINGS")->triggerClick();
+    deliverMessages();
+    click ("OK");
+    EXPECT_FALSE (isOpen());
+}
+
+TEST_F (SettingsPanel, ListsWhatTheHardwareOffers)
+{
+    click ("SETTINGS");
+
+    EXPECT_THAT (items (output), ElementsAre ("Speakers", "Headphones", "Broken", "<< none >>"));
+    EXPECT_THAT (items (input), ElementsAre ("Interface", "Webcam", "<< none >>"));
+    EXPECT_THAT (items (channel), ElementsAre ("1: Mic L", "2: Mic R", "3: Input 3"));
+    EXPECT_THAT (items (rate), ElementsAre ("44100 Hz", "48000 Hz"));
+    EXPECT_THAT (items (bufferSize), ElementsAre ("256 samples (5.8 ms)", "480 samples (10.9 ms)"));
+    EXPECT_THAT (shown(),
+                 ElementsAre ("Speakers", "Interface", "Multiple channels", "44100 Hz", "256 samples (5.8 ms)"));
+}
+
+TEST_F (SettingsPanel, FollowsHardwareThatChangesOrReportsOddValues)
+{
+    click ("SETTINGS");
+
+    auto setup = devices.getAudioDeviceSetup();
+    setup.useDefaultInputChannels = false;
+    setup.inputChannels.clear();
+    devices.setAudioDeviceSetup (setup, true);
+    deliverMessages();
+    EXPECT_EQ (box (channel).getText(), "No active channel");
+
+    hardware->inputChannels.clear();
+    hardware->reportedRate = 0.0;
+    hardware->reportedBufferSize = 100;
+    changeHardware();
+    EXPECT_THAT (shown(), ElementsAre ("Speakers", "Interface", "[No channels]", "0 Hz", ""));
+    EXPECT_THAT (items (bufferSize), ElementsAre ("256 samples (5.3 ms)", "480 samples (10.0 ms)"));
+
+    hardware->reportedRate.reset();
+    choose (input, "<< none >>");
+    EXPECT_THAT (shown(), ElementsAre ("Speakers", "<< none >>", "[No input]", "44100 Hz", ""));
+}
+
+TEST_F (SettingsPanel, AnOutputThatIsItsOwnInputSetsBoth)
+{
+    hardware->separateInputsAndOutputs = false;
+    hardware->inputs = hardware->outputs;
+    click ("SETTINGS");
+
+    choose (output, "Headphones");
+    EXPECT_EQ (shown()[1], "[Headphones]");
+
+    choose (output, "<< none >>");
+    EXPECT_THAT (shown(), ElementsAre ("<< none >>", "[<< none >>]", "[No input]", "[]", "[]"));
+}
+
+TEST_F (SettingsPanel, ChoicesApplyAtOnceAndOkStoresThem)
+{
+    click ("SETTINGS");
+    changeEverything();
+
+    auto& device = *devices.getCurrentAudioDevice();
+    EXPECT_EQ (device.getName(), "Headphones");
+    EXPECT_EQ (device.getActiveInputChannels().toString (2), "10");
+    EXPECT_EQ (device.getCurrentBufferSizeSamples(), 480);
+    EXPECT_EQ (holder.processor->getSampleRate(), 48000.0);
+    EXPECT_TRUE (isMuted());
+    EXPECT_THAT (shown(), ElementsAre ("Headphones", "Webcam", "2: Mic R", "48000 Hz", "480 samples (10.0 ms)"));
+    EXPECT_EQ (stored ("audioInputDeviceName"), "nothing stored");
+
+    click ("OK");
+    EXPECT_FALSE (isOpen());
+    EXPECT_EQ (stored ("audioInputDeviceName"), "Webcam");
+    EXPECT_EQ (stored ("audioDeviceInChans"), "10");
+    EXPECT_TRUE (properties.getBoolValue ("shouldMuteInput"));
+}
+
+TEST_F (SettingsPanel, CancelRestoresEverythingIncludingAStereoInputAndStoresIt)
+{
+    const auto before = devices.getAudioDeviceSetup();
+    click ("SETTINGS");
+    changeEverything();
+    click ("Cancel");
+
+    EXPECT_FALSE (isOpen());
+    EXPECT_TRUE (devices.getAudioDeviceSetup() == before);
+    EXPECT_EQ (devices.getCurrentAudioDevice()->getActiveInputChannels().toString (2), "11");
+    EXPECT_FALSE (isMuted());
+    EXPECT_EQ (stored ("audioInputDeviceName"), "Interface");
+    EXPECT_FALSE (properties.getBoolValue ("shouldMuteInput", true));
+}
+
+TEST_F (SettingsPanel, ADeviceThatRefusesToOpenIsReported)
+{
+    click ("SETTINGS");
+    choose (output, "Broken");
+
+    ASSERT_TRUE (isAlertShowing ("Audio Settings", "The device is busy"));
+    EXPECT_THAT (shown(), ElementsAre ("<< none >>", "<< none >>", "[No input]", "[]", "[]"));
+    findModal<juce::AlertWindow>()->triggerButtonClick ("OK");
+    deliverMessages();
+
+    hardware->refusingOutput = "Speakers";
+    click ("Cancel");
+    EXPECT_FALSE (isOpen());
+    ASSERT_TRUE (isAlertShowing ("Audio Settings", "The device is busy"));
+    findModal<juce::AlertWindow>()->triggerButtonClick ("OK");
+    deliverMessages();
+}
+
+TEST_F (SettingsPanel, OpensAndClosesWithoutAnyHardware)
+{
+    removeAllHardware();
+
+    for (const auto* button : { "OK", "Cancel" })
+    {
+        click ("SETTINGS");
+        EXPECT_THAT (shown(), ElementsAre ("[]", "[]", "[No input]", "[]", "[]"));
+        click (button);
+        EXPECT_FALSE (isOpen());
+    }
+}
+
+TEST_F (SettingsPanel, TheWindowMayCloseAtAnyMoment)
+{
+    const std::function<void()> moments[] {
+        [] {},
+        [&]
+        {
+            window->click ({ 400.0f, output + 9.0f });
+            ASSERT_TRUE (runLoopUntil ([] { return findModal<juce::Component>() != nullptr; })) << "the list's menu";
+        },
+        [&]
+        {
+            window->clickButton ("OK");
+            EXPECT_TRUE (isOpen()) << "until the next message";
+        },
+    };
+
+    for (const auto& reach : moments)
+    {
+        window.emplace (*holder.processor);
+        click ("SETTINGS");
+        reach();
+        window.reset();
+
+        changeHardware();
+        EXPECT_EQ (findModal<juce::Component>(), nullptr);
+    }
+}
