@@ -2,6 +2,7 @@
 
 #include "editor/VelmorautosamplerAudioProcessorEditor.h"
 
+#include "resources/EmbeddedResources.h"
 #include "resources/Palette.h"
 
 namespace

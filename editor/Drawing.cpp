@@ -1,5 +1,6 @@
 #include "editor/Drawing.h"
 
+#include "resources/EmbeddedResources.h"
 #include "resources/Palette.h"
 
 namespace

@@ -1,5 +1,6 @@
 #include "editor/VelmorautosamplerAudioProcessorEditor.h"
 
+#include "resources/EmbeddedResources.h"
 #include "resources/Palette.h"
 
 namespace

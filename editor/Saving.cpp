@@ -46,17 +46,10 @@ void VelmorautosamplerAudioProcessorEditor::onSaveChooserResult (const juce::Fil
     const auto numExisting = (int) std::count_if (files.begin(), files.end(), std::mem_fn (&juce::File::exists));
 
     if (numExisting == 0)
-    {
         writeTakes (folder, baseName);
-        return;
-    }
-
-    showSaveAlert (questionBeforeReplacing (numExisting),
-                   [editor = SafeEditor (this), folder, baseName] (int confirmed)
-                   {
-                       if (editor != nullptr && confirmed != 0)
-                           editor.getComponent()->writeTakes (folder, baseName);
-                   });
+    else
+        showSaveAlert (questionBeforeReplacing (numExisting),
+                       [this, folder, baseName] { writeTakes (folder, baseName); });
 }
 
 void VelmorautosamplerAudioProcessorEditor::writeTakes (const juce::File& folder, const juce::String& baseName)
@@ -70,9 +63,30 @@ void VelmorautosamplerAudioProcessorEditor::writeTakes (const juce::File& folder
     repaint();
 }
 
-/** The alert is a child of this window, so it cannot end up behind the host's, and it closes when we do. */
+/** The alert is a child of this window, so it cannot end up behind the host's.
+
+    We own it, because JUCE's own message boxes never free an alert whose parent is deleted under it.
+*/
 void VelmorautosamplerAudioProcessorEditor::showSaveAlert (const juce::MessageBoxOptions& options,
-                                                           std::function<void (int)> onResult)
+                                                           std::function<void()> onConfirmed)
 {
-    saveAlert = juce::AlertWindow::showScopedAsync (options.withParentComponent (this), std::move (onResult));
+    saveAlert.reset (alertLookAndFeel.createAlertWindow (options.getTitle(), options.getMessage(),
+                                                         options.getButtonText (0), options.getButtonText (1), {},
+                                                         options.getIconType(), options.getNumButtons(), nullptr));
+    addAndMakeVisible (*saveAlert);
+    saveAlert->setCentrePosition (getLocalBounds().getCentre());
+
+    const auto onDismissed = [this, alert = SafePointer<Component> (saveAlert.get()), onConfirmed] (int result)
+    {
+        // While the alert exists, so does the window that owns it.
+        if (alert == nullptr)
+            return;
+
+        saveAlert.reset();
+
+        if (result != 0)
+            juce::NullCheckedInvocation::invoke (onConfirmed);
+    };
+
+    saveAlert->enterModalState (true, juce::ModalCallbackFunction::create (onDismissed));
 }

@@ -45,6 +45,7 @@ VelmorautosamplerAudioProcessorEditor::VelmorautosamplerAudioProcessorEditor (Ve
     backgroundImage = loadEmbeddedImage ({ "newbg_png", "new-bg.png", "bg_png", "bg.png" });
     logoDrawable = loadEmbeddedDrawable ({ "haldentessaly_svg", "halden_tessaly_svg", "halden-tessaly.svg" });
 
+    setLookAndFeel (&alertLookAndFeel);
     setUpButtons();
     setUpSteppers();
     addChildComponent (aboutOverlay);
@@ -59,6 +60,7 @@ VelmorautosamplerAudioProcessorEditor::~VelmorautosamplerAudioProcessorEditor()
 {
     stopTimer();
     settingsPanel.reset();
+    setLookAndFeel (nullptr);
 }
 
 void VelmorautosamplerAudioProcessorEditor::setUpButtons()

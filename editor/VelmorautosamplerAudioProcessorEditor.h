@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/AlertLookAndFeel.h"
 #include "editor/Drawing.h"
 #include "engine/VelmorautosamplerAudioProcessor.h"
 
@@ -101,13 +102,16 @@ private:
     void launchSaveDialog();
     void onSaveChooserResult (const juce::FileChooser&);
     void writeTakes (const juce::File& folder, const juce::String& baseName);
-    void showSaveAlert (const juce::MessageBoxOptions&, std::function<void (int)> onResult);
+    void showSaveAlert (const juce::MessageBoxOptions&, std::function<void()> onConfirmed);
 
     //==============================================================================
     VelmorautosamplerAudioProcessor& audioProcessor;
 
     /** Declared before the controls that use it, so that it outlives them. */
     HeaderControlLookAndFeel headerLookAndFeel;
+
+    /** The window's own look-and-feel, which only its alerts inherit. */
+    AlertLookAndFeel alertLookAndFeel;
 
     AboutOverlayComponent aboutOverlay { *this };
     juce::TextButton listenButton { "LISTEN" }, clearButton { "CLEAR" }, saveButton { "SAVE" };
@@ -127,7 +131,7 @@ private:
     float backdropScale = 0.0f;
 
     std::unique_ptr<juce::FileChooser> saveChooser;
-    juce::ScopedMessageBox saveAlert;
+    std::unique_ptr<juce::AlertWindow> saveAlert;
     std::unique_ptr<juce::Component> settingsPanel;
 
     float displayedLevelDb = minDisplayDb;

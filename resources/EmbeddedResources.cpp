@@ -20,6 +20,8 @@ struct EmbeddedTypefaces final : private juce::DeletedAtShutdown
 {
     ~EmbeddedTypefaces() override { clearSingletonInstance(); }
 
+    bool isUsable() const { return interRegular != nullptr && interBold != nullptr; }
+
     const juce::Typeface::Ptr interRegular = loadEmbeddedTypeface ("InterRegular_ttf");
     const juce::Typeface::Ptr interBold = loadEmbeddedTypeface ("InterBold_ttf");
 
@@ -69,8 +71,20 @@ std::unique_ptr<juce::Drawable> drawableFromData (const void* data, int size)
 
 void installEmbeddedTypefaces()
 {
-    const auto& embeddedTypefaces = *EmbeddedTypefaces::getInstance();
-
-    if (embeddedTypefaces.interRegular != nullptr && embeddedTypefaces.interBold != nullptr)
+    if (EmbeddedTypefaces::getInstance()->isUsable())
         juce::LookAndFeel::getDefaultLookAndFeel().setDefaultSansSerifTypefaceName ("Inter");
+}
+
+juce::Font plainFont (float height)
+{
+    return juce::FontOptions (height, juce::Font::plain);
+}
+
+juce::Font boldFont (float height)
+{
+    // Asked for "Inter" in bold, JUCE on Windows finds only the first cut that was loaded, and fattens that.
+    if (const auto& embeddedTypefaces = *EmbeddedTypefaces::getInstance(); embeddedTypefaces.isUsable())
+        return juce::FontOptions (embeddedTypefaces.interBold).withHeight (height);
+
+    return juce::FontOptions (height, juce::Font::bold);
 }

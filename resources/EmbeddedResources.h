@@ -18,3 +18,7 @@ std::unique_ptr<juce::Drawable> drawableFromData (const void* data, int size);
 
 /** Makes Inter JUCE's default sans-serif typeface, until JUCE shuts down. Calling it again costs nothing. */
 void installEmbeddedTypefaces();
+
+/** The interface's two fonts: Inter, or JUCE's own sans-serif typeface if Inter could not be loaded. */
+juce::Font plainFont (float height);
+juce::Font boldFont (float height);

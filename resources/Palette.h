@@ -2,7 +2,7 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-// The colours and fonts that more than one part of the interface uses.
+// The colours that more than one part of the interface uses.
 
 inline const juce::Colour accentGoldColour { 0xffd9c186 };
 inline const juce::Colour panelBlackColour { 0xff000000 };
@@ -13,14 +13,3 @@ inline const juce::Colour creamColour { 0xfff6f1e2 };
 inline const juce::Colour darkRedColour { 0xff8f2f2f };
 inline const juce::Colour nearBlackColour { 0xff020304 };
 inline const juce::Colour cardTintColour { 0xfff2e8d1 };
-
-/** JUCE's default sans-serif typeface, which installEmbeddedTypefaces() makes Inter. */
-inline juce::Font plainFont (float height)
-{
-    return juce::FontOptions (height, juce::Font::plain);
-}
-
-inline juce::Font boldFont (float height)
-{
-    return juce::FontOptions (height, juce::Font::bold);
-}

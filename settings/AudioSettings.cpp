@@ -2,6 +2,7 @@
 
 #include "settings/AudioSettings.h"
 
+#include "resources/EmbeddedResources.h"
 #include "resources/Palette.h"
 #include "settings/DeviceLists.h"
 #include "settings/MinimalAudioSettingsLookAndFeel.h"

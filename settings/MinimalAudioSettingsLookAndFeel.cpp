@@ -1,5 +1,6 @@
 #include "settings/MinimalAudioSettingsLookAndFeel.h"
 
+#include "resources/EmbeddedResources.h"
 #include "resources/Palette.h"
 
 namespace

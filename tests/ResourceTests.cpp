@@ -1,7 +1,7 @@
 #include "resources/EmbeddedResources.h"
-#include "resources/Palette.h"
 #include "tests/support/Engine.h"
-#include "tests/support/Window.h"
+
+#include <gtest/gtest.h>
 
 TEST (Resources, LoadersSkipCandidatesThatAreMissingOrOfTheWrongKind)
 {
@@ -28,18 +28,16 @@ TEST (Resources, TheTextIsStillInterAfterJuceHasShutDownAndStartedAgain)
     {
         const juce::ScopedJuceInitialiser_GUI gui;
         Engine engine;
-        const Window window (engine);
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (engine.createEditor());
 
-        for (const auto& [font, style] :
-             { std::pair (plainFont (12.0f), "Regular"), std::pair (boldFont (12.0f), "Bold") })
+        // The widths are those in the two font files, and tell the bold cut from a fattened regular one.
+        for (const auto& [font, width] :
+             { std::pair (plainFont (100.0f), 67.64f), std::pair (boldFont (100.0f), 70.26f) })
         {
             const auto typeface = font.getTypefacePtr();
             ASSERT_NE (typeface, nullptr) << "in life " << life;
             EXPECT_EQ (typeface->getName(), "Inter");
-            EXPECT_EQ (typeface->getStyle(), style);
+            EXPECT_NEAR (juce::GlyphArrangement::getStringWidth (font, "w"), width, 0.05f) << "in life " << life;
         }
-
-        EXPECT_GT (juce::GlyphArrangement::getStringWidth (boldFont (12.0f), "retrigger"),
-                   juce::GlyphArrangement::getStringWidth (plainFont (12.0f), "retrigger"));
     }
 }
