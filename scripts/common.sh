@@ -89,15 +89,32 @@ download() {
         die "$file is missing or does not have the expected SHA-256. Delete it and try again."
 }
 
-# unpack_juce FOLDER: JUCE 8.0.6 with Debian's patches applied. FOLDER appears only when complete.
+# prepare_once FOLDER COMMAND...: unless FOLDER exists, runs COMMAND with a folder to make as its last argument.
+# FOLDER appears only when that has succeeded, so an interrupted run leaves nothing half done.
+prepare_once() {
+    [ ! -d "$1" ] || return 0
+    say "Preparing ${1#"$root"/}"
+    rm -rf "$1.partial"
+    mkdir -p "$(dirname "$1")"
+    "${@:2}" "$1.partial"
+    mv "$1.partial" "$1"
+}
+
+# unpack_source TARBALL SHA256 FOLDER: one upstream tarball of a Debian 13 source package.
+unpack_source() {
+    download "$1" "$2" source --download-only --tar-only "${1%%_*}"
+    mkdir -p "$3"
+    tar -xf "$downloads/$1" -C "$3" --strip-components=1
+}
+
+# unpack_juce FOLDER: JUCE 8.0.6, with Debian's patches applied.
 unpack_juce() {
     download juce_8.0.6+ds.orig.tar.xz 4126ec8066866a1ccbc9cdd2beac712fd51e55ac7f24d8fdc45077b187a358ef \
         source --download-only juce
-    say "Unpacking JUCE"
-    rm -rf "$1.partial"
-    dpkg-source -q --no-copy -x "$downloads"/juce_8.0.6+ds-*.dsc "$1.partial" >/dev/null ||
+
+    # apt has checked all three files against the archive's signature; the uploader's own key is not at hand.
+    dpkg-source -q --no-check --no-copy -x "$downloads"/juce_8.0.6+ds-*.dsc "$1" >/dev/null ||
         die "could not unpack JUCE. Delete $downloads and try again."
-    mv "$1.partial" "$1"
 }
 
 # build PRESET [TARGET...]
