@@ -48,7 +48,7 @@ for index in "${!peaks[@]}"; do
     sox -n -r 48000 -b 24 "$scratch/note-$((index + 10)).wav" \
         synth 0.4 sine 1000 fade l 0 0.4 0.39 vol "${peaks[index]}" pad 0.1 0.4
 done
-sox "$scratch"/note-*.wav "$scratch/notes.wav"
+sox "$scratch"/note-*.wav "$scratch/notes.wav" pad 1 # time for the player to connect
 
 click $listen_button
 wait_for "listening to start" pixel_is $listening_border 'r > 0.4'
