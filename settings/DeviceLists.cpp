@@ -4,12 +4,10 @@ namespace
 {
 constexpr auto quietly = juce::dontSendNotification;
 
-/** Returns whether there is anything to fill the box from. */
-bool restart (juce::ComboBox& box, bool hasSource)
+void restart (juce::ComboBox& box, bool enabled)
 {
     box.clear (quietly);
-    box.setEnabled (hasSource);
-    return hasSource;
+    box.setEnabled (enabled);
 }
 
 /** Drivers do report empty names and zeros, which a ComboBox cannot hold. */
@@ -28,10 +26,10 @@ juce::String rateText (double rate)
 void fillDeviceBox (juce::ComboBox& box, const juce::AudioIODeviceType* type, bool isInput,
                     const juce::String& currentName, int numChannelsNeeded)
 {
-    if (! restart (box, type != nullptr))
-        return;
+    restart (box, type != nullptr && numChannelsNeeded > 0 && (! isInput || type->hasSeparateInputsAndOutputs()));
 
-    box.setEnabled (numChannelsNeeded > 0 && (! isInput || type->hasSeparateInputsAndOutputs()));
+    if (type == nullptr)
+        return;
 
     const auto names = type->getDeviceNames (isInput);
 
@@ -48,7 +46,9 @@ void fillInputChannelBox (juce::ComboBox& box, juce::AudioIODevice* inputDevice,
 {
     const auto names = inputDevice != nullptr ? inputDevice->getInputChannelNames() : juce::StringArray();
 
-    if (! restart (box, ! names.isEmpty()))
+    restart (box, ! names.isEmpty());
+
+    if (names.isEmpty())
     {
         box.setText (inputDevice != nullptr ? "No channels" : "No input", quietly);
         return;
@@ -71,7 +71,9 @@ void fillInputChannelBox (juce::ComboBox& box, juce::AudioIODevice* inputDevice,
 
 void fillSampleRateBox (juce::ComboBox& box, juce::AudioIODevice* device)
 {
-    if (! restart (box, device != nullptr))
+    restart (box, device != nullptr);
+
+    if (device == nullptr)
         return;
 
     for (const auto rate : device->getAvailableSampleRates())
@@ -83,7 +85,9 @@ void fillSampleRateBox (juce::ComboBox& box, juce::AudioIODevice* device)
 
 void fillBufferSizeBox (juce::ComboBox& box, juce::AudioIODevice* device)
 {
-    if (! restart (box, device != nullptr))
+    restart (box, device != nullptr);
+
+    if (device == nullptr)
         return;
 
     const auto currentRate = device->getCurrentSampleRate();
