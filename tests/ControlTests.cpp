@@ -70,7 +70,7 @@ TEST_F (Controls, SteppersStopAtTheirLimits)
             for (const auto y : { Window::roundRobinY, Window::velocityY, Window::retriggerY })
                 window->click ({ x, y });
 
-        return std::array { engine.getColumns(), engine.getRows(), engine.getRetriggerMs() };
+        return engine.settings();
     };
 
     EXPECT_THAT (pressAll (Window::minusX, 1), ElementsAre (5, 1, 60));
@@ -90,7 +90,7 @@ TEST_F (Controls, SteppersFollowAStateThatTheHostRestores)
 
     window->click ({ Window::plusX, Window::velocityY });
     window->click ({ Window::plusX, Window::retriggerY });
-    EXPECT_EQ (std::tuple (engine.getColumns(), engine.getRows(), engine.getRetriggerMs()), std::tuple (4, 1, 210));
+    EXPECT_THAT (engine.settings(), ElementsAre (4, 1, 210));
 
     engine.setRetriggerMs (73);
     window->tick();

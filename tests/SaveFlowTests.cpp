@@ -37,12 +37,6 @@ struct SaveFlow : EditorTest
         deliverMessages();
     }
 
-    void answer (const juce::String& button)
-    {
-        window->clickButton (button);
-        deliverMessages();
-    }
-
     void expectAlertInsideTheWindow (const juce::String& title, const juce::String& text)
     {
         ASSERT_TRUE (isAlertShowing (title, text));
@@ -86,12 +80,12 @@ TEST_F (SaveFlow, AsksOnceBeforeReplacingAnEarlierSet)
 
     saveAs ("kick.wav");
     expectAlertInsideTheWindow ("Replace existing files?", "1 file ");
-    answer ("Cancel");
+    window->operate ("Cancel");
     EXPECT_THAT (folder.names(), ElementsAre ("kick_v01_rr02.wav"));
     EXPECT_EQ (earlierTake.loadFileAsString(), "earlier");
 
     saveAs ("kick.wav");
-    answer ("Replace");
+    window->operate ("Replace");
     EXPECT_THAT (folder.names(), ElementsAre ("kick_v01_rr01.wav", "kick_v01_rr02.wav"));
     EXPECT_GT (earlierTake.getSize(), 300);
     EXPECT_EQ (findModal<juce::Component>(), nullptr);
@@ -102,10 +96,10 @@ TEST_F (SaveFlow, AFailureIsReportedAndTheTakesStay)
     earlierTake.getChildFile ("in the way").create();
 
     saveAs ("kick.wav");
-    answer ("Replace");
+    window->operate ("Replace");
     expectAlertInsideTheWindow ("Saving failed", "Saved 1 / 2 WAV files");
 
-    answer ("OK");
+    window->operate ("OK");
     EXPECT_EQ (findModal<juce::Component>(), nullptr);
     EXPECT_EQ (engine.getStatus().numTakes, 2);
 }

@@ -40,12 +40,6 @@ struct SettingsPanel : testing::Test
             devices.removeAudioDeviceType (type);
     }
 
-    void click (const juce::String& button)
-    {
-        window->clickButton (button);
-        deliverMessages();
-    }
-
     juce::ComboBox& box (List list)
     {
         const auto isInPlace = [list] (auto& found)
@@ -95,7 +89,7 @@ struct SettingsPanel : testing::Test
         choose (channel, "2: Mic R");
         choose (rate, "48000 Hz");
         choose (bufferSize, "480 samples (10.0 ms)");
-        click ("Mute audio input");
+        window->operate ("Mute audio input");
     }
 
     void changeHardware()
@@ -127,24 +121,24 @@ TEST_F (SettingsPanel, OpensOverTheWholeWindowOfAnUnmutedApp)
     EXPECT_FALSE (isMuted());
     EXPECT_EQ (findButton (window->component(), "SAVE")->getX(), 510);
 
-    click ("SETTINGS");
+    window->operate ("SETTINGS");
     const auto picture = window->picture();
     EXPECT_TRUE (hasPixel (picture, 120, 250, 0x1d1c19)) << "the card";
     EXPECT_TRUE (hasPixel (picture, 620, 242, 0xcab47d)) << "the outline of Cancel";
 
-    click ("LISTEN");
+    window->operate ("LISTEN");
     EXPECT_TRUE (window->shows ("LISTEN"));
 
     // Only the keyboard can reach SETTINGS now.
     findButton (window->component(), "SETTINGS")->triggerClick();
     deliverMessages();
-    click ("OK");
+    window->operate ("OK");
     EXPECT_FALSE (isOpen());
 }
 
 TEST_F (SettingsPanel, ListsWhatTheHardwareOffers)
 {
-    click ("SETTINGS");
+    window->operate ("SETTINGS");
 
     EXPECT_THAT (items (output), ElementsAre ("Speakers", "Headphones", "Broken", "<< none >>"));
     EXPECT_THAT (items (input), ElementsAre ("Interface", "Webcam", "<< none >>"));
@@ -157,7 +151,7 @@ TEST_F (SettingsPanel, ListsWhatTheHardwareOffers)
 
 TEST_F (SettingsPanel, FollowsHardwareThatChangesOrReportsOddValues)
 {
-    click ("SETTINGS");
+    window->operate ("SETTINGS");
 
     auto setup = devices.getAudioDeviceSetup();
     setup.useDefaultInputChannels = false;
@@ -182,7 +176,7 @@ TEST_F (SettingsPanel, AnOutputThatIsItsOwnInputSetsBoth)
 {
     hardware->separateInputsAndOutputs = false;
     hardware->inputs = hardware->outputs;
-    click ("SETTINGS");
+    window->operate ("SETTINGS");
 
     choose (output, "Headphones");
     EXPECT_EQ (shown()[1], "[Headphones]");
@@ -193,7 +187,7 @@ TEST_F (SettingsPanel, AnOutputThatIsItsOwnInputSetsBoth)
 
 TEST_F (SettingsPanel, ChoicesApplyAtOnceAndOkStoresThem)
 {
-    click ("SETTINGS");
+    window->operate ("SETTINGS");
     changeEverything();
 
     auto& device = *devices.getCurrentAudioDevice();
@@ -205,7 +199,7 @@ TEST_F (SettingsPanel, ChoicesApplyAtOnceAndOkStoresThem)
     EXPECT_THAT (shown(), ElementsAre ("Headphones", "Webcam", "2: Mic R", "48000 Hz", "480 samples (10.0 ms)"));
     EXPECT_EQ (stored ("audioInputDeviceName"), "nothing stored");
 
-    click ("OK");
+    window->operate ("OK");
     EXPECT_FALSE (isOpen());
     EXPECT_EQ (stored ("audioInputDeviceName"), "Webcam");
     EXPECT_EQ (stored ("audioDeviceInChans"), "10");
@@ -215,9 +209,9 @@ TEST_F (SettingsPanel, ChoicesApplyAtOnceAndOkStoresThem)
 TEST_F (SettingsPanel, CancelRestoresEverythingIncludingAStereoInputAndStoresIt)
 {
     const auto before = devices.getAudioDeviceSetup();
-    click ("SETTINGS");
+    window->operate ("SETTINGS");
     changeEverything();
-    click ("Cancel");
+    window->operate ("Cancel");
 
     EXPECT_FALSE (isOpen());
     EXPECT_TRUE (devices.getAudioDeviceSetup() == before);
@@ -229,7 +223,7 @@ TEST_F (SettingsPanel, CancelRestoresEverythingIncludingAStereoInputAndStoresIt)
 
 TEST_F (SettingsPanel, ADeviceThatRefusesToOpenIsReported)
 {
-    click ("SETTINGS");
+    window->operate ("SETTINGS");
     choose (output, "Broken");
 
     ASSERT_TRUE (isAlertShowing ("Audio Settings", "The device is busy"));
@@ -238,7 +232,7 @@ TEST_F (SettingsPanel, ADeviceThatRefusesToOpenIsReported)
     deliverMessages();
 
     hardware->refusingOutput = "Speakers";
-    click ("Cancel");
+    window->operate ("Cancel");
     EXPECT_FALSE (isOpen());
     ASSERT_TRUE (isAlertShowing ("Audio Settings", "The device is busy"));
     findModal<juce::AlertWindow>()->triggerButtonClick ("OK");
@@ -251,9 +245,9 @@ TEST_F (SettingsPanel, OpensAndClosesWithoutAnyHardware)
 
     for (const auto* button : { "OK", "Cancel" })
     {
-        click ("SETTINGS");
+        window->operate ("SETTINGS");
         EXPECT_THAT (shown(), ElementsAre ("[]", "[]", "[No input]", "[]", "[]"));
-        click (button);
+        window->operate (button);
         EXPECT_FALSE (isOpen());
     }
 }
@@ -277,7 +271,7 @@ TEST_F (SettingsPanel, TheWindowMayCloseAtAnyMoment)
     for (const auto& reach : moments)
     {
         window.emplace (*holder.processor);
-        click ("SETTINGS");
+        window->operate ("SETTINGS");
         reach();
         window.reset();
 

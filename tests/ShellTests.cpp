@@ -7,11 +7,6 @@ using testing::ElementsAre;
 
 namespace
 {
-std::array<int, 3> settingsOf (const Engine& engine)
-{
-    return { engine.getColumns(), engine.getRows(), engine.getRetriggerMs() };
-}
-
 std::string stateOf (Engine& engine)
 {
     juce::MemoryBlock block ("left over", 9);
@@ -49,7 +44,7 @@ TEST (State, KeepsTheFormatThatProjectsRelyOn)
 
     Engine restored;
     restored.setStateInformation (state.data(), (int) state.size());
-    EXPECT_THAT (settingsOf (restored), ElementsAre (4, 1, 120));
+    EXPECT_THAT (restored.settings(), ElementsAre (4, 1, 120));
 }
 
 TEST (State, ClampsOddValuesAndDefaultsMissingOnes)
@@ -67,7 +62,7 @@ TEST (State, ClampsOddValuesAndDefaultsMissingOnes)
         engine.setGridSize (3, 1);
         engine.setRetriggerMs (200);
         engine.restore (xml);
-        EXPECT_EQ (settingsOf (engine), expected) << xml;
+        EXPECT_EQ (engine.settings(), expected) << xml;
     }
 }
 
@@ -88,7 +83,7 @@ TEST (State, ADamagedBlockChangesNothing)
     for (const auto& block : damaged)
     {
         engine.setStateInformation (block.data(), (int) block.size());
-        ASSERT_THAT (settingsOf (engine), ElementsAre (3, 1, 200)) << testing::PrintToString (block);
+        ASSERT_THAT (engine.settings(), ElementsAre (3, 1, 200)) << testing::PrintToString (block);
     }
 }
 

@@ -82,6 +82,8 @@ public:
     std::vector<float> peaks() const { return list (&GridCellInfo::peak); }
     std::vector<int> lengths() const { return list (&GridCellInfo::numSamples); }
 
+    std::array<int, 3> settings() const { return { getColumns(), getRows(), getRetriggerMs() }; }
+
     void restore (const juce::String& xml)
     {
         juce::MemoryBlock block;

@@ -96,6 +96,13 @@ public:
         click (editor->getLocalPoint (button, button->getLocalBounds().getCentre()).toFloat());
     }
 
+    /** Clicks the button, and delivers the messages that the click posts. */
+    void operate (const juce::String& buttonText)
+    {
+        clickButton (buttonText);
+        deliverMessages();
+    }
+
     bool shows (const juce::String& buttonText) { return findButton (*editor, buttonText) != nullptr; }
     bool offers (const juce::String& buttonText)
     {
