@@ -63,30 +63,27 @@ void VelmorautosamplerAudioProcessorEditor::writeTakes (const juce::File& folder
     repaint();
 }
 
-/** The alert is a child of this window, so it cannot end up behind the host's.
-
-    We own it, because JUCE's own message boxes never free an alert whose parent is deleted under it.
-*/
+/** The alert is a child of this window, so it cannot end up behind the host's. */
 void VelmorautosamplerAudioProcessorEditor::showSaveAlert (const juce::MessageBoxOptions& options,
                                                            std::function<void()> onConfirmed)
 {
-    saveAlert.reset (alertLookAndFeel.createAlertWindow (options.getTitle(), options.getMessage(),
-                                                         options.getButtonText (0), options.getButtonText (1), {},
-                                                         options.getIconType(), options.getNumButtons(), nullptr));
-    addAndMakeVisible (*saveAlert);
-    saveAlert->setCentrePosition (getLocalBounds().getCentre());
-
-    const auto onDismissed = [this, alert = SafePointer<Component> (saveAlert.get()), onConfirmed] (int result)
+    const auto onAnswer = [this, onConfirmed] (bool confirmed)
     {
-        // While the alert exists, so does the window that owns it.
-        if (alert == nullptr)
-            return;
-
         saveAlert.reset();
 
-        if (result != 0)
+        if (confirmed)
             juce::NullCheckedInvocation::invoke (onConfirmed);
     };
 
-    saveAlert->enterModalState (true, juce::ModalCallbackFunction::create (onDismissed));
+    saveAlert = std::make_unique<AlertOverlay> (alertLookAndFeel, options, onAnswer);
+    saveAlert->setBounds (getLocalBounds());
+    addAndMakeVisible (*saveAlert);
+    saveAlert->toFront (true);
+}
+
+/** When the window becomes active, JUCE may hand the focus to a control that lies under the alert. */
+void VelmorautosamplerAudioProcessorEditor::focusOfChildComponentChanged (FocusChangeType)
+{
+    if (saveAlert != nullptr && hasKeyboardFocus (true) && ! saveAlert->hasKeyboardFocus (true))
+        saveAlert->toFront (true);
 }

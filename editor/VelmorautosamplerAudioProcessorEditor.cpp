@@ -60,6 +60,7 @@ VelmorautosamplerAudioProcessorEditor::~VelmorautosamplerAudioProcessorEditor()
 {
     stopTimer();
     settingsPanel.reset();
+    saveAlert.reset();
     setLookAndFeel (nullptr);
 }
 
@@ -195,6 +196,9 @@ void VelmorautosamplerAudioProcessorEditor::resized()
 
     if (settingsPanel != nullptr)
         settingsPanel->setBounds (getLocalBounds());
+
+    if (saveAlert != nullptr)
+        saveAlert->setBounds (getLocalBounds());
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/AlertLookAndFeel.h"
+#include "editor/AlertOverlay.h"
 #include "editor/Drawing.h"
 #include "engine/VelmorautosamplerAudioProcessor.h"
 
@@ -16,6 +17,7 @@ public:
     explicit VelmorautosamplerAudioProcessorEditor (VelmorautosamplerAudioProcessor&);
     ~VelmorautosamplerAudioProcessorEditor() override;
 
+    void focusOfChildComponentChanged (FocusChangeType) override;
     void mouseMove (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;
@@ -131,7 +133,7 @@ private:
     float backdropScale = 0.0f;
 
     std::unique_ptr<juce::FileChooser> saveChooser;
-    std::unique_ptr<juce::AlertWindow> saveAlert;
+    std::unique_ptr<AlertOverlay> saveAlert;
     std::unique_ptr<juce::Component> settingsPanel;
 
     float displayedLevelDb = minDisplayDb;

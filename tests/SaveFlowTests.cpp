@@ -8,6 +8,10 @@ using testing::IsEmpty;
 
 namespace
 {
+const auto returnKey = juce::KeyPress::returnKey;
+const auto escapeKey = juce::KeyPress::escapeKey;
+const auto tabKey = juce::KeyPress::tabKey;
+
 struct SaveFlow : EditorTest
 {
     void SetUp() override
@@ -39,10 +43,15 @@ struct SaveFlow : EditorTest
 
     void expectAlertInsideTheWindow (const juce::String& title, const juce::String& text)
     {
-        ASSERT_TRUE (isAlertShowing (title, text));
-        const auto& alert = *findModal<juce::AlertWindow>();
-        EXPECT_EQ (alert.getParentComponent(), &window->component());
-        EXPECT_TRUE (window->component().getLocalBounds().contains (alert.getBounds()));
+        ASSERT_TRUE (alertReads (window->alert(), title, text));
+        EXPECT_TRUE (window->component().getScreenBounds().contains (window->alert()->getScreenBounds()));
+        EXPECT_EQ (findModal<juce::Component>(), nullptr) << "which would block every instance";
+    }
+
+    void expectNothingWritten()
+    {
+        EXPECT_THAT (folder.names(), ElementsAre ("kick_v01_rr02.wav"));
+        EXPECT_TRUE (earlierTake.loadFileAsString() == "earlier");
     }
 
     ScratchFolder folder;
@@ -68,10 +77,11 @@ TEST_F (SaveFlow, WritesTheSetSilentlyUnlessCancelled)
 {
     saveAs ("kick.wav", "Cancel");
     EXPECT_THAT (folder.names(), IsEmpty());
+    EXPECT_EQ (window->alert(), nullptr);
 
     saveAs ("kick.soft.wav");
     EXPECT_THAT (folder.names(), ElementsAre ("kick.soft_v01_rr01.wav", "kick.soft_v01_rr02.wav"));
-    EXPECT_EQ (findModal<juce::Component>(), nullptr);
+    EXPECT_EQ (window->alert(), nullptr);
 }
 
 TEST_F (SaveFlow, AsksOnceBeforeReplacingAnEarlierSet)
@@ -81,14 +91,72 @@ TEST_F (SaveFlow, AsksOnceBeforeReplacingAnEarlierSet)
     saveAs ("kick.wav");
     expectAlertInsideTheWindow ("Replace existing files?", "1 file ");
     window->operate ("Cancel");
-    EXPECT_THAT (folder.names(), ElementsAre ("kick_v01_rr02.wav"));
-    EXPECT_EQ (earlierTake.loadFileAsString(), "earlier");
+    expectNothingWritten();
 
     saveAs ("kick.wav");
     window->operate ("Replace");
     EXPECT_THAT (folder.names(), ElementsAre ("kick_v01_rr01.wav", "kick_v01_rr02.wav"));
     EXPECT_GT (earlierTake.getSize(), 300);
-    EXPECT_EQ (findModal<juce::Component>(), nullptr);
+    EXPECT_EQ (window->alert(), nullptr);
+}
+
+TEST_F (SaveFlow, TheQuestionShieldsItsOwnWindowAndNoOther)
+{
+    Engine otherEngine;
+    Window other (otherEngine);
+    other.component().setTopLeftPosition (0, 400);
+
+    earlierTake.replaceWithText ("earlier");
+    saveAs ("kick.wav");
+
+    other.operate ("LISTEN");
+    EXPECT_TRUE (otherEngine.isListening());
+    other.press ({ returnKey, 'r' });
+    expectNothingWritten();
+
+    // A window that becomes active again gives the focus back to whichever control had it last.
+    findButton (window->component(), "CLEAR")->grabKeyboardFocus();
+    window->press ({ returnKey, 'r' });
+    window->operate ("LISTEN");
+    window->operate ("CLEAR");
+    window->click ({ Window::minusX, Window::velocityY });
+
+    ASSERT_NE (window->alert(), nullptr);
+    expectNothingWritten();
+    EXPECT_FALSE (engine.isListening());
+    EXPECT_EQ (engine.getStatus().numTakes, 2);
+    EXPECT_EQ (engine.getColumns(), 6);
+
+    for (int step = 0; step < 8; ++step)
+    {
+        window->press ({ tabKey });
+        EXPECT_TRUE (window->alert()->hasKeyboardFocus (true)) << "after Tab " << step;
+    }
+
+    window->operate ("Cancel");
+    window->operate ("LISTEN");
+    EXPECT_TRUE (engine.isListening());
+}
+
+TEST_F (SaveFlow, AKeyReplacesFilesOnlyWithTheFocusMovedToReplace)
+{
+    earlierTake.replaceWithText ("earlier");
+
+    saveAs ("kick.wav");
+    window->press ({ returnKey, 'r' });
+    EXPECT_NE (window->alert(), nullptr) << "a question that vanished would look like a finished save";
+    window->press ({ escapeKey });
+    EXPECT_EQ (window->alert(), nullptr);
+    expectNothingWritten();
+
+    saveAs ("kick.wav");
+    window->press ({ tabKey, returnKey });
+    EXPECT_EQ (window->alert(), nullptr);
+    expectNothingWritten();
+
+    saveAs ("kick.wav");
+    window->press ({ tabKey, tabKey, returnKey });
+    EXPECT_GT (earlierTake.getSize(), 300);
 }
 
 TEST_F (SaveFlow, AFailureIsReportedAndTheTakesStay)
@@ -99,8 +167,9 @@ TEST_F (SaveFlow, AFailureIsReportedAndTheTakesStay)
     window->operate ("Replace");
     expectAlertInsideTheWindow ("Saving failed", "Saved 1 / 2 WAV files");
 
+    window->operate ("CLEAR");
     window->operate ("OK");
-    EXPECT_EQ (findModal<juce::Component>(), nullptr);
+    EXPECT_EQ (window->alert(), nullptr);
     EXPECT_EQ (engine.getStatus().numTakes, 2);
 }
 
@@ -112,7 +181,7 @@ TEST_F (SaveFlow, ClosingTheWindowUnderTheQuestionWritesNothing)
     {
         window.emplace (engine);
         saveAs ("kick.wav");
-        ASSERT_NE (findModal<juce::AlertWindow>(), nullptr);
+        ASSERT_NE (window->alert(), nullptr);
 
         if (answerIsOnItsWay)
             window->clickButton ("Replace");
@@ -120,6 +189,6 @@ TEST_F (SaveFlow, ClosingTheWindowUnderTheQuestionWritesNothing)
         window.reset();
         deliverMessages();
         EXPECT_EQ (findModal<juce::Component>(), nullptr);
-        EXPECT_THAT (folder.names(), ElementsAre ("kick_v01_rr02.wav"));
+        expectNothingWritten();
     }
 }

@@ -226,7 +226,7 @@ TEST_F (SettingsPanel, ADeviceThatRefusesToOpenIsReported)
     window->operate ("SETTINGS");
     choose (output, "Broken");
 
-    ASSERT_TRUE (isAlertShowing ("Audio Settings", "The device is busy"));
+    ASSERT_TRUE (alertReads (findModal<juce::AlertWindow>(), "Audio Settings", "The device is busy"));
     EXPECT_THAT (shown(), ElementsAre ("<< none >>", "<< none >>", "[No input]", "[]", "[]"));
     findModal<juce::AlertWindow>()->triggerButtonClick ("OK");
     deliverMessages();
@@ -234,7 +234,7 @@ TEST_F (SettingsPanel, ADeviceThatRefusesToOpenIsReported)
     hardware->refusingOutput = "Speakers";
     window->operate ("Cancel");
     EXPECT_FALSE (isOpen());
-    ASSERT_TRUE (isAlertShowing ("Audio Settings", "The device is busy"));
+    ASSERT_TRUE (alertReads (findModal<juce::AlertWindow>(), "Audio Settings", "The device is busy"));
     findModal<juce::AlertWindow>()->triggerButtonClick ("OK");
     deliverMessages();
 }

@@ -36,10 +36,8 @@ Type* findModal()
     return dynamic_cast<Type*> (juce::Component::getCurrentlyModalComponent());
 }
 
-inline bool isAlertShowing (const juce::String& title, const juce::String& text)
+inline bool alertReads (juce::AlertWindow* alert, const juce::String& title, const juce::String& text)
 {
-    auto* alert = findModal<juce::AlertWindow>();
-
     return alert != nullptr && alert->getName() == title
            && findVisible<juce::Label> (*alert, [&] (auto& label) { return label.getText().contains (text); });
 }
@@ -101,6 +99,22 @@ public:
     {
         clickButton (buttonText);
         deliverMessages();
+    }
+
+    /** Presses the keys one after the other, and delivers the messages that each posts. */
+    void press (std::initializer_list<int> keyCodes)
+    {
+        for (const auto keyCode : keyCodes)
+        {
+            editor->getPeer()->handleKeyPress (juce::KeyPress (keyCode));
+            deliverMessages();
+        }
+    }
+
+    /** The alert that is open inside the window, if any. */
+    juce::AlertWindow* alert()
+    {
+        return findVisible<juce::AlertWindow> (*editor, [] (auto&) { return true; });
     }
 
     bool shows (const juce::String& buttonText) { return findButton (*editor, buttonText) != nullptr; }
