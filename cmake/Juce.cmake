@@ -17,6 +17,24 @@ else()
     set(juce_dir "${juce_SOURCE_DIR}")
 endif()
 
+# When one input channel is chosen on a card that opens no fewer than two, JUCE's ALSA device reports two and delivers
+# one, and the app crashes reading the other (JUCE's issue 1742). The statement after the one that is deleted here
+# already opens the card with enough channels.
+function(corvane_mend_alsa_input folder)
+    set(path "${folder}/modules/juce_audio_devices/native/juce_ALSA_linux.cpp")
+    file(READ "${path}" original)
+    string(REPLACE "ensureMinimumNumBitsSet (currentInputChans, (int) minChansIn);" "" mended "${original}")
+
+    if(NOT mended STREQUAL original)
+        file(WRITE "${path}" "${mended}")
+    endif()
+endfunction()
+
+# A checkout that the user has named is theirs, and is never edited.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CORVANE_JUCE_DIR AND NOT FETCHCONTENT_SOURCE_DIR_JUCE)
+    corvane_mend_alsa_input("${juce_dir}")
+endif()
+
 # EXCLUDE_FROM_ALL also keeps JUCE's own files out of `cmake --install`.
 add_subdirectory("${juce_dir}" juce EXCLUDE_FROM_ALL)
 

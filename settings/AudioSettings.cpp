@@ -55,6 +55,10 @@ void reportDeviceError (const juce::String& error)
 /** Returns the device manager's error text, which is empty on success. */
 juce::String restoreSetup (juce::AudioDeviceManager& deviceManager, const Setup& setup)
 {
+    // With no device open, the manager would take even an unchanged setup as a choice, and forget the stored devices.
+    if (deviceManager.getAudioDeviceSetup() == setup)
+        return {};
+
     const auto error = deviceManager.setAudioDeviceSetup (setup, true);
 
     if (error.isNotEmpty() || deviceManager.getAudioDeviceSetup().inputChannels == setup.inputChannels)

@@ -1,3 +1,4 @@
+#include "tests/support/Files.h"
 #include "tests/support/ScriptedHardware.h"
 #include "tests/support/Window.h"
 
@@ -20,6 +21,22 @@ enum List
     channel = 162,
     rate = 183,
     bufferSize = 204
+};
+
+/** Notes what the audio thread is handed. */
+struct InputCounter final : juce::AudioIODeviceCallback
+{
+    void audioDeviceIOCallbackWithContext (const float* const*, int numInputChannels, float* const*, int, int,
+                                           const juce::AudioIODeviceCallbackContext&) override
+    {
+        numInputs = numInputChannels;
+        ++numBlocks;
+    }
+
+    void audioDeviceAboutToStart (juce::AudioIODevice*) override {}
+    void audioDeviceStopped() override {}
+
+    std::atomic<int> numInputs { 0 }, numBlocks { 0 };
 };
 
 struct SettingsPanel : testing::Test
@@ -219,6 +236,66 @@ TEST_F (SettingsPanel, CancelRestoresEverythingIncludingAStereoInputAndStoresIt)
     EXPECT_FALSE (isMuted());
     EXPECT_EQ (stored ("audioInputDeviceName"), "Interface");
     EXPECT_FALSE (properties.getBoolValue ("shouldMuteInput", true));
+}
+
+TEST_F (SettingsPanel, CancelKeepsTheStoredDevicesWhileTheyAreUnplugged)
+{
+    properties.setValue ("audioSetup", R"(<DEVICESETUP deviceType="Scripted" audioOutputDeviceName="Unplugged out"
+                                                       audioInputDeviceName="Unplugged in"/>)");
+    hardware->refusingOutput = "Speakers";
+    holder.reloadAudioDeviceState (true, {}, nullptr);
+    ASSERT_EQ (devices.getCurrentAudioDevice(), nullptr);
+
+    const auto wasMuted = isMuted();
+    window->operate ("SETTINGS");
+    window->operate ("Mute audio input");
+    window->operate ("Cancel");
+
+    EXPECT_EQ (stored ("audioOutputDeviceName"), "Unplugged out");
+    EXPECT_EQ (stored ("audioInputDeviceName"), "Unplugged in");
+    EXPECT_EQ (properties.getBoolValue ("shouldMuteInput", ! wasMuted), wasMuted);
+}
+
+// JUCE's own ALSA code fails this without the edit in cmake/Juce.cmake.
+TEST_F (SettingsPanel, OneChannelCanBeChosenOnAnAlsaCardThatOpensNoFewerThanTwo)
+{
+    const ScratchFolder folder;
+    const auto configuration = folder / "asound.conf";
+    configuration.replaceWithText (R"(pcm.card { type multi  slaves.a.pcm { type null }  slaves.a.channels 2
+                                                 bindings.0 { slave a channel 0 }  bindings.1 { slave a channel 1 }
+                                                 hint { show on description "Card" } })");
+    const juce::String usualConfiguration (getenv ("ALSA_CONFIG_PATH"));
+    const juce::ScopeGuard restore { [&] { setenv ("ALSA_CONFIG_PATH", usualConfiguration.toRawUTF8(), 1); } };
+    setenv ("ALSA_CONFIG_PATH", configuration.getFullPathName().toRawUTF8(), 1);
+
+    removeAllHardware();
+    devices.addAudioDeviceType (juce::rawToUniquePtr (juce::AudioIODeviceType::createAudioIODeviceType_ALSA()));
+    auto& alsa = *devices.getCurrentDeviceTypeObject();
+    alsa.scanForDevices();
+
+    {
+        // First with nobody listening, where the fault is a wrong answer and not yet a read out of bounds.
+        const auto card = juce::rawToUniquePtr (alsa.createDevice ("Card", "Card"));
+        ASSERT_NE (card, nullptr);
+        ASSERT_EQ (card->open (0b10, 0b11, 48000.0, 512), "");
+        ASSERT_EQ (card->getActiveInputChannels().toString (2), "10");
+    }
+
+    ASSERT_EQ (devices.initialise (2, 2, nullptr, true), "");
+    window->operate ("SETTINGS");
+
+    for (const auto& [item, activeChannels] : { std::pair ("1: channel 1", "1"), std::pair ("2: channel 2", "10") })
+    {
+        choose (channel, item);
+        ASSERT_NE (devices.getCurrentAudioDevice(), nullptr);
+        EXPECT_EQ (devices.getCurrentAudioDevice()->getActiveInputChannels().toString (2), activeChannels);
+
+        InputCounter counter;
+        devices.addAudioCallback (&counter);
+        EXPECT_TRUE (runLoopUntil ([&] { return counter.numBlocks >= 10; })) << item;
+        devices.removeAudioCallback (&counter);
+        EXPECT_EQ (counter.numInputs, 1) << item;
+    }
 }
 
 TEST_F (SettingsPanel, ADeviceThatRefusesToOpenIsReported)
