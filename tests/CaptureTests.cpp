@@ -97,11 +97,19 @@ TEST (Capture, TheRetriggerTimeFollowsItsSettingAndTheSampleRate)
     for (const auto& [ms, rate, numTakes] : cases)
     {
         const auto tenth = (int) (rate / 10);
-        Engine engine;
-        engine.setRetriggerMs (ms);
-        engine.activate (rate);
-        engine.record (steady (0.1f, tenth) + steady (0.5f, tenth) + silence (4 * tenth));
-        EXPECT_EQ (engine.getStatus().numTakes, numTakes) << ms << " ms at " << rate;
+        const auto twoNotes = steady (0.1f, tenth) + steady (0.5f, tenth) + silence (4 * tenth);
+
+        Engine setBeforeActivation;
+        setBeforeActivation.setRetriggerMs (ms);
+        setBeforeActivation.activate (rate);
+        setBeforeActivation.record (twoNotes);
+        EXPECT_EQ (setBeforeActivation.getStatus().numTakes, numTakes) << ms << " ms at " << rate;
+
+        Engine setWhileRunning (rate);
+        setWhileRunning.record (rest);
+        setWhileRunning.setRetriggerMs (ms);
+        setWhileRunning.play (twoNotes);
+        EXPECT_EQ (setWhileRunning.getStatus().numTakes, numTakes) << ms << " ms at " << rate;
     }
 
     Engine engine;
@@ -230,5 +238,7 @@ TEST (Meter, ReportsTheLoudestFrameOfAnyChannelOnce)
 
     engine.play (steady (1.0e-6f, 64));
     EXPECT_EQ (engine.getStatus().levelDb, -100.0f);
+
+    engine.play (phrase ({ 0.5f }));
     EXPECT_THAT (engine.peaks(), IsEmpty()) << "nothing is recorded without listening";
 }

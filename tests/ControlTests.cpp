@@ -43,8 +43,10 @@ TEST_F (Controls, ClearAndSaveNeedATakeAndANewWindowFindsIt)
     window.emplace (engine);
     EXPECT_TRUE (window->offers ("CLEAR") && window->offers ("SAVE"));
 
+    window->clickButton ("LISTEN");
     window->clickButton ("CLEAR");
     EXPECT_EQ (engine.getStatus().numTakes, 0);
+    EXPECT_TRUE (engine.isListening()) << "CLEAR starts the pass again without stopping it";
     EXPECT_FALSE (window->offers ("CLEAR") || window->offers ("SAVE"));
 }
 
@@ -87,6 +89,15 @@ TEST_F (Controls, SteppersFollowAStateThatTheHostRestores)
 
     EXPECT_GT (difference (window->picture ({ 7, 154, 110, 113 }), before), 100);
     EXPECT_EQ (difference (window->picture(), Window (engine).picture()), 0);
+
+    for (const auto& [top, caption, value] :
+         { std::tuple (154, "RETRIGGER", 200), std::tuple (193, "VELOCITY", 3), std::tuple (232, "ROUND-ROBIN", 1) })
+    {
+        const juce::Rectangle area (7, top, 110, 35);
+        const auto expected = render (
+            700, 304, [&, text = caption, number = value] (auto& g) { drawStepper (g, area, text, number, false); });
+        EXPECT_LE (difference (window->picture (area), expected.getClippedImage (area)), 2) << caption;
+    }
 
     window->click ({ Window::plusX, Window::velocityY });
     window->click ({ Window::plusX, Window::retriggerY });

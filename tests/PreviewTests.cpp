@@ -18,6 +18,13 @@ TEST (Preview, AddsTheTakeToTheInputOnceAndIsNeitherMeteredNorRecorded)
     const auto status = engine.getStatus();
     EXPECT_NEAR (status.levelDb, -60.0f, 1.0e-3f);
     EXPECT_EQ (status.numTakes, 1);
+
+    engine.storeTake (toBuffer ({ steady (0.75f, 100), steady (-0.25f, 100) }), 0.75f, 0.75f);
+    engine.previewCell (0, 1);
+
+    const auto stereo = engine.playChannels ({ silence (100), silence (100) });
+    EXPECT_EQ (channelOf (stereo, 0), steady (0.75f, 100) * Engine::previewGain);
+    EXPECT_EQ (channelOf (stereo, 1), steady (-0.25f, 100) * Engine::previewGain) << "a stereo take keeps its sides";
 }
 
 TEST (Preview, RestartsOnAFilledCellIgnoresOthersAndStopsOnClear)

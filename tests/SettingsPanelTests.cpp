@@ -147,8 +147,11 @@ TEST_F (SettingsPanel, OpensOverTheWholeWindowOfAnUnmutedApp)
     EXPECT_TRUE (window->shows ("LISTEN"));
 
     // Only the keyboard can reach SETTINGS now.
+    const juce::Component::SafePointer<juce::Component> firstPanelsList (&box (output));
     findButton (window->component(), "SETTINGS")->triggerClick();
     deliverMessages();
+    EXPECT_TRUE (firstPanelsList != nullptr) << "a new panel would forget what Cancel has to restore";
+
     window->operate ("OK");
     EXPECT_FALSE (isOpen());
 }
@@ -168,7 +171,9 @@ TEST_F (SettingsPanel, ListsWhatTheHardwareOffers)
 
 TEST_F (SettingsPanel, FollowsHardwareThatChangesOrReportsOddValues)
 {
+    hardware->inputsFoundByNextScan = { "Drum module" };
     window->operate ("SETTINGS");
+    EXPECT_THAT (items (input), testing::Contains ("Drum module"));
 
     auto setup = devices.getAudioDeviceSetup();
     setup.useDefaultInputChannels = false;

@@ -10,6 +10,7 @@ public:
 
     juce::StringArray outputs { "Speakers", "", "Headphones", "Broken" };
     juce::StringArray inputs { "Interface", "Webcam" };
+    juce::StringArray inputsFoundByNextScan;
     juce::StringArray inputChannels { " Mic L ", "Mic R", "  " };
     juce::Array<double> sampleRates { 44100.0, 48000.0 };
     juce::Array<int> bufferSizes { 256, 480 };
@@ -22,7 +23,7 @@ public:
 
     void announceChange() { callDeviceChangeListeners(); }
 
-    void scanForDevices() override {}
+    void scanForDevices() override { inputs.mergeArray (inputsFoundByNextScan); }
     juce::StringArray getDeviceNames (bool wantInputs) const override { return wantInputs ? inputs : outputs; }
     int getDefaultDeviceIndex (bool) const override { return 0; }
     int getIndexOfDevice (juce::AudioIODevice*, bool) const override { return 0; }
