@@ -89,14 +89,33 @@ download() {
         die "$file is missing or does not have the expected SHA-256. Delete it and try again."
 }
 
-# prepare_once FOLDER COMMAND...: unless FOLDER exists, runs COMMAND with a folder to make as its last argument.
-# FOLDER appears only when that has succeeded, so an interrupted run leaves nothing half done.
+# recipe FUNCTION ARGUMENT...: a checksum of the function's text, its arguments, and the files that they name.
+recipe() {
+    local argument
+    {
+        declare -f "$1"
+        for argument in "${@:2}"; do
+            if [ -f "$argument" ]; then cat "$argument"; else echo "$argument"; fi
+        done
+    } | sha256sum
+}
+
+# prepare_once FOLDER FUNCTION ARGUMENT...: calls FUNCTION with a folder to make as its last argument, unless FOLDER was
+# made by the same recipe. FOLDER changes only when that has succeeded, so an interrupted run leaves nothing half done.
 prepare_once() {
-    [ ! -d "$1" ] || return 0
+    local stamp
+    stamp=$(recipe "${@:2}")
+    ! grep -qsxF "$stamp" "$1/.recipe" || return 0
+
     say "Preparing ${1#"$root"/}"
     rm -rf "$1.partial"
     mkdir -p "$(dirname "$1")"
     "${@:2}" "$1.partial"
+    echo "$stamp" >"$1.partial/.recipe"
+
+    # Unpacked files keep their old dates, and a build that is already there would take them for unchanged.
+    find "$1.partial" -type f -exec touch {} +
+    rm -rf "$1"
     mv "$1.partial" "$1"
 }
 

@@ -5,16 +5,16 @@ source "$(dirname "$0")/../../scripts/common.sh"
 scripts/setup # JUCE builds its resource compiler for this machine.
 install_packages clang-19 lld-19 g++-mingw-w64-x86-64-posix googletest zip
 
+# prepare_juce PATCH FOLDER
 prepare_juce() {
-    unpack_juce "$1"
+    unpack_juce "$2"
 
     # One of Debian's patches adds an operator that JUCE already has on Windows.
-    patch --silent --binary --reverse -p1 -d "$1" -i debian/patches/32bit.patch
+    patch --silent --binary --reverse -p1 -d "$2" -i debian/patches/32bit.patch
 
     # JUCE's files have Windows line endings, and our patch has not.
-    local edits=$root/cmake/windows-cross/juce.patch
-    sed -n 's|^+++ b/||p' "$edits" | (cd "$1" && xargs sed -i 's/\r$//')
-    patch --silent -p1 -d "$1" -i "$edits"
+    sed -n 's|^+++ b/||p' "$1" | (cd "$2" && xargs sed -i 's/\r$//')
+    patch --silent -p1 -d "$2" -i "$1"
 }
 
 # Debian 12's mingw-w64 is too old for JUCE's use of Direct2D.
@@ -31,7 +31,7 @@ END
     rm "$1/usr/x86_64-w64-mingw32/lib/libz.dll.a" # so that zlib links statically
 }
 
-prepare_once "$deps/windows/juce" prepare_juce
+prepare_once "$deps/windows/juce" prepare_juce "$root/cmake/windows-cross/juce.patch"
 prepare_once "$deps/windows/mingw-w64" prepare_mingw
 prepare_once "$deps/windows/libpng" unpack_source libpng1.6_1.6.48.orig.tar.gz \
     b17e99026055727e8cba99160c3a9a7f9af788e9f786daeadded5a42243f1dd0
