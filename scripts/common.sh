@@ -20,7 +20,9 @@ as_root() {
 # True on Debian itself, where the Debian 13 archive can stand in for upstream downloads.
 on_debian() { grep -qsx 'ID=debian' /etc/os-release; }
 
-# install_packages NAME...: installs those of the packages that are missing.
+is_installed() { [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
+
+# install_packages NAME...: installs those of the packages that are missing. It stops rather than remove any.
 install_packages() {
     if ! command -v apt-get >/dev/null; then
         say "There is no apt here. If the build fails, install your system's equivalents of: $*"
@@ -29,14 +31,20 @@ install_packages() {
 
     local package missing=()
     for package in "$@"; do
-        [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+        is_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
     say "Installing ${missing[*]}"
-    as_root apt-get -qq update &&
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -y --no-install-recommends install "${missing[@]}" ||
-        die "could not install the packages. Check the network, or run as root: apt-get install ${missing[*]}"
+    local install=(apt-get -qq -y --no-install-recommends install "${missing[@]}") removed
+    local failure="could not install the packages. Check the network, or run as root: apt-get install ${missing[*]}"
+    as_root apt-get -qq update || die "$failure"
+
+    removed=$("${install[@]}" --simulate | awk '/^(Remv|Purg) / { print $2 }' | xargs) || die "$failure"
+    [ -z "$removed" ] || die "those packages conflict with some of yours, and installing them would remove: $removed." \
+        "Nothing was installed. If you can spare yours, run as root: apt-get install ${missing[*]}"
+
+    as_root env DEBIAN_FRONTEND=noninteractive "${install[@]}" --no-remove || die "$failure"
 }
 
 # apt-get against Debian 13, with a state of its own: the system's sources are not touched.

@@ -14,7 +14,7 @@ clean_up() {
     for ((index = ${#started[@]} - 1; index >= 0; index--)); do
         kill "${started[index]}" 2>/dev/null && wait "${started[index]}" 2>/dev/null || true
     done
-    [ "$status" -eq 0 ] || tail -v -n 20 "$scratch"/*.log >&2 || true
+    [ "$status" -eq 0 ] || tail -v -n 20 "$scratch"/*.log >&2 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap clean_up EXIT
