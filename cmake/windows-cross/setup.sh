@@ -18,16 +18,18 @@ prepare_juce() {
 }
 
 # Debian 12's mingw-w64 is too old for JUCE's use of Direct2D.
+# Any revision of these packages will do, and apt checks them against the archive's signature.
 prepare_mingw() {
-    local file sha256
-    while read -r file sha256; do
-        download "$file" "$sha256" download "${file%%_*}" </dev/null
-        dpkg-deb -x "$downloads/$file" "$1"
-    done <<'END'
-mingw-w64-common_12.0.0-5_all.deb 97dce5d0d8aff1cade4786ad4ef5078345477a598829afcac2e7f2fbc5399990
-mingw-w64-x86-64-dev_12.0.0-5_all.deb 0bf89cf7454cccb49cd2a46a6f7b33896f6ae3a1a2fe33e02c40be6155bbb385
-libz-mingw-w64-dev_1.3.1+dfsg-2_all.deb c3af51b2d88864e50214bbb97c62ead98e346fdc93f3c32f8fb9cdfbfaeb31b1
-END
+    local package
+    update_trixie_lists
+    mkdir "$1"
+    (cd "$1" && trixie_apt download mingw-w64-common mingw-w64-x86-64-dev libz-mingw-w64-dev) ||
+        die "could not download mingw-w64 from Debian 13. Check the network and try again."
+
+    for package in "$1"/*.deb; do
+        dpkg-deb -x "$package" "$1"
+        rm "$package"
+    done
     rm "$1/usr/x86_64-w64-mingw32/lib/libz.dll.a" # so that zlib links statically
 }
 
