@@ -81,9 +81,17 @@ void VelmorautosamplerAudioProcessorEditor::showSaveAlert (const juce::MessageBo
     saveAlert->toFront (true);
 }
 
-/** When the window becomes active, JUCE may hand the focus to a control that lies under the alert. */
+/** When the window becomes active, JUCE may hand the focus to a control under the alert, or to the app's frame.
+
+    The first is undone at once, before a key can reach the control. We are not told of the second, so the timer asks.
+*/
+void VelmorautosamplerAudioProcessorEditor::keepFocusInSaveAlert()
+{
+    if (saveAlert != nullptr && getTopLevelComponent()->hasKeyboardFocus (true) && ! saveAlert->hasKeyboardFocus (true))
+        saveAlert->toFront (true);
+}
+
 void VelmorautosamplerAudioProcessorEditor::focusOfChildComponentChanged (FocusChangeType)
 {
-    if (saveAlert != nullptr && hasKeyboardFocus (true) && ! saveAlert->hasKeyboardFocus (true))
-        saveAlert->toFront (true);
+    keepFocusInSaveAlert();
 }

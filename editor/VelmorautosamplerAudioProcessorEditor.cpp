@@ -206,6 +206,7 @@ void VelmorautosamplerAudioProcessorEditor::timerCallback()
 {
     refreshStatus();
     stepAboutFade();
+    keepFocusInSaveAlert();
 
     for (auto& flash : cellFlash)
         flash = juce::jmax (flash - flashDecay, 0.0f);

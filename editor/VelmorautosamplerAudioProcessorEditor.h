@@ -105,6 +105,7 @@ private:
     void onSaveChooserResult (const juce::FileChooser&);
     void writeTakes (const juce::File& folder, const juce::String& baseName);
     void showSaveAlert (const juce::MessageBoxOptions&, std::function<void()> onConfirmed);
+    void keepFocusInSaveAlert();
 
     //==============================================================================
     VelmorautosamplerAudioProcessor& audioProcessor;

@@ -110,7 +110,9 @@ TEST_F (SaveFlow, TheQuestionShieldsItsOwnWindowAndNoOther)
     saveAs ("kick.wav");
 
     other.operate ("LISTEN");
+    window->tick();
     EXPECT_TRUE (otherEngine.isListening());
+    EXPECT_TRUE (other.component().hasKeyboardFocus (true));
     other.press ({ returnKey, 'r' });
     expectNothingWritten();
 
@@ -157,6 +159,26 @@ TEST_F (SaveFlow, AKeyReplacesFilesOnlyWithTheFocusMovedToReplace)
     saveAs ("kick.wav");
     window->press ({ tabKey, tabKey, returnKey });
     EXPECT_GT (earlierTake.getSize(), 300);
+}
+
+TEST_F (SaveFlow, TheQuestionTakesTheFocusFromTheAppsFrame)
+{
+    earlierTake.replaceWithText ("earlier");
+    saveAs ("kick.wav");
+    ASSERT_NE (window->alert(), nullptr);
+
+    juce::DocumentWindow frame ("App", juce::Colours::black, 0);
+    frame.setContentNonOwned (&window->component(), true);
+    frame.setVisible (true);
+    deliverMessages();
+
+    // As happens when the window manager activates the app again, some time after the dialog has closed.
+    juce::Component::unfocusAllComponents();
+    frame.grabKeyboardFocus();
+    ASSERT_TRUE (frame.hasKeyboardFocus (false));
+    window->tick();
+    window->press ({ escapeKey });
+    EXPECT_EQ (window->alert(), nullptr);
 }
 
 TEST_F (SaveFlow, AFailureIsReportedAndTheTakesStay)
