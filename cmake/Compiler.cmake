@@ -17,16 +17,26 @@ if(CORVANE_CCACHE AND NOT MSVC)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CORVANE_CCACHE}")
 endif()
 
+# Only with the two compilers that CI uses: any other may know a warning that nobody here has seen.
+set(ci_compiler OFF)
+set(compiler "${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}")
+if((CMAKE_SYSTEM_NAME STREQUAL "Linux" AND compiler MATCHES "^GNU 12\\.") OR (MINGW AND compiler MATCHES "^Clang 19\\."))
+    set(ci_compiler ON)
+endif()
+option(CORVANE_WARNINGS_AS_ERRORS "Stop at a warning in our own sources" ${ci_compiler})
+
 # Adds our own sources to a target. The flags go on the files, because JUCE's sources share the target.
 function(corvane_sources target)
     target_sources(${target} PRIVATE ${ARGN})
 
     set(options "$<TARGET_PROPERTY:juce_recommended_warning_flags,INTERFACE_COMPILE_OPTIONS>")
-    if(MSVC)
-        list(APPEND options /WX)
-    else()
+    if(CORVANE_WARNINGS_AS_ERRORS)
+        list(APPEND options $<IF:$<BOOL:${MSVC}>,/WX,-Werror>)
+    endif()
+
+    if(NOT MSVC)
         # Without fused multiply-add, the takes and their ranking are the same on every processor.
-        list(APPEND options -Werror -ffp-contract=off)
+        list(APPEND options -ffp-contract=off)
     endif()
 
     set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "${options}")
