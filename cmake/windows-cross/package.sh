@@ -15,6 +15,13 @@ cp -r "$built/VST3/$product.vst3" "$built/Standalone/$product.exe" "$folder"
 licence() { cat "${@:2}" >"$folder/Licences/$1.txt"; }
 
 cross=$deps/windows
+
+# JUCE only links to the AGPL. Debian's copyright file quotes it, indented, with a dot for each empty line.
+agpl=$(sed -n '/^ *GNU AFFERO GENERAL PUBLIC LICENSE$/,/^$/ { s/^ //; s/^\.$//; p }' "$cross/juce/debian/copyright")
+[[ $agpl == *'END OF TERMS AND CONDITIONS'* ]] || die "could not find the AGPL's text in Debian's JUCE."
+
+licence AGPL-3.0 - <<<"$agpl"
+licence GPL-3.0 /usr/share/common-licenses/GPL-3
 licence JUCE "$cross/juce/LICENSE.md"
 licence VST3-SDK "$cross/juce/modules/juce_audio_processors/format_types/VST3_SDK/LICENSE.txt"
 licence Inter resources/Inter-LICENSE.txt
@@ -24,7 +31,7 @@ licence libpng "$cross/libpng/LICENSE"
 licence libjpeg-turbo "$cross/libjpeg/LICENSE.md" "$cross/libjpeg/README.ijg"
 licence zlib "$cross/mingw-w64/usr/share/doc/libz-mingw-w64-dev/copyright"
 licence mingw-w64 "$cross/mingw-w64/usr/share/doc/mingw-w64-common/copyright"
-licence GCC-runtime /usr/share/doc/gcc-mingw-w64-base/copyright /usr/share/common-licenses/GPL-3
+licence GCC-runtime /usr/share/doc/gcc-mingw-w64-base/copyright
 
 (cd "$folder" && zip -qr "$root/$zip" .)
 say "The Windows build is in $zip"
