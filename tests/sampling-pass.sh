@@ -2,7 +2,7 @@
 # One sampling pass through the built stand-alone app, as a user would do it. Needs the release build.
 source "$(dirname "$0")/support/desktop.sh"
 
-install_packages openbox jackd2 xdotool sndfile-tools sox imagemagick x11-utils
+install_packages jackd2 sndfile-tools sox
 
 # The app finds no sound card and no settings, and only our JACK server.
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config ALSA_CONFIG_PATH=/dev/null
@@ -11,37 +11,23 @@ mkdir "$HOME/Documents"
 
 peaks=(0.35 0.9 0.05 0.6 0.15 0.75 0.1 0.45 0.25 0.98 0.2 0.5)
 
-# Places in the editor, which lies inside the app's frame and below its title bar.
-at() { echo $(($1 + 1)) $(($2 + 27)); }
 listen_button=$(at 60 93)
 save_button=$(at 542 37)
-listen_outline=$(at 60 76)
 listening_border=$(at 139 120)
 
-find_window() { xdotool search --onlyvisible --name "^$1\$"; }
 has_focus() { [ "$(xdotool getactivewindow getwindowname)" = "$1" ]; }
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
-
-# pixel_is X Y CONDITION, such as: pixel_is 10 10 'r > 0.5'
-pixel_is() { [ "$(import -silent -window "$window" -crop "1x1+$1+$2" -format "%[fx:$3]" info:)" = 1 ]; }
-
-has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 has_port() { jack_lsp | grep -x "$1"; }
 has_twelve_files() { [ "$(find "$HOME/Documents" -name '*.wav' | wc -l)" -eq 12 ]; }
 
 say "Starting a desktop, JACK and the app"
-start_display
-start openbox openbox
+start_desktop
 start jackd jackd --no-realtime --sync --name "$JACK_DEFAULT_SERVER" -d dummy --rate 48000 --period 1024
-wait_for "the window manager" has_window_manager
 wait_for "JACK" has_port system:capture_1
 
 # Without zenity or kdialog on its path the app shows JUCE's own file dialog, the same on every machine.
 start app env PATH="$scratch" "$artefacts/Standalone/$product"
-wait_for "the app's window" find_window "$product"
-window=$(find_window "$product")
+wait_for_editor
 wait_for "the app's input" has_port '.*:in_1'
-wait_for "the editor, without a bar about muted input above it" pixel_is $listen_outline 'r < 0.1 && b > 0.5'
 
 say "Playing twelve notes"
 for index in "${!peaks[@]}"; do

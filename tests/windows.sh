@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Inspects the binaries in the Windows zip, and runs the portable tests under Wine.
+# Inspects the binaries in the Windows zip, and runs the portable tests and the zip's app under Wine.
 # Needs scripts/build-windows to have run.
 source "$(dirname "$0")/support/desktop.sh"
 
@@ -49,10 +49,24 @@ cmake --build build/windows --target engine_tests editor_tests host_tests
 
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 mkdir "$WINEPREFIX"
-start_display
+start_desktop
 wineserver --persistent >"$scratch/wineserver.log" 2>&1
 before_clean_up() { wineserver --kill && wineserver --wait; }
 wine wineboot --init >"$scratch/wineboot.log" 2>&1
 
 # One at a time, because the windows share a screen.
 ctest --test-dir build/windows --output-on-failure --no-tests=error --timeout 180
+
+say "Starting the app under Wine"
+start app wine "$app"
+app_process=$!
+wait_for_editor
+
+has_ended() { ! kill -0 "$app_process"; }
+close_button=$(at 684 -13)
+
+click $close_button
+wait_for "the app to end" has_ended
+wait "$app_process" || die "the app ended with status $?."
+
+say "The app drew its editor, and ended cleanly when its window was closed"
